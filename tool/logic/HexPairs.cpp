@@ -14,8 +14,10 @@ int ParseHexPairs(const std::string& text, std::uint8_t* buffer, std::size_t cap
     }
     int count = 0;
     for (std::size_t pos = 0; pos < text.size(); pos += 3) {
+        std::string converted = "$";
+        converted.append(text, pos, 2);
         // At most two hexadecimal digits after the prefix, so the value fits a byte.
-        buffer[count++] = static_cast<std::uint8_t>(StrToInt("$" + text.substr(pos, 2)));
+        buffer[count++] = static_cast<std::uint8_t>(StrToInt(converted));
     }
     return count;
 }
