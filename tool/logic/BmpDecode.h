@@ -1,6 +1,6 @@
 #pragma once
 
-// Pieces of the BMP reader shared between its source files.
+// Internals of the BMP reader shared between its source files.
 
 #include <cstddef>
 #include <cstdint>

@@ -75,16 +75,16 @@ void BenchHexDump(const fs::path& folder) {
 
 // A 24-bit picture with a diagonal pattern, so that the packing has dots to set.
 fs::path WritePicture(const fs::path& folder, int width, int height) {
-    BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bitCount = 24;
+    BmpFields fields;
+    fields.width = width;
+    fields.height = height;
+    fields.bitCount = 24;
     std::vector<Bytes> rows(height, Bytes(width * 3, 0xFF));
     for (int row = 0; row < height; ++row)
         for (int column = row % 3; column < width; column += 3)
             rows[row][column * 3] = rows[row][column * 3 + 1] = rows[row][column * 3 + 2] = 0;
-    spec.pixels = PadRows(rows);
-    Bytes file = MakeBmp(spec);
+    fields.pixels = PadRows(rows);
+    Bytes file = MakeBmp(fields);
     fs::path path =
         folder / ("bench-" + std::to_string(width) + "x" + std::to_string(height) + ".bmp");
     std::ofstream(path, std::ios::binary)

@@ -8,7 +8,7 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct BmpSpec {
+struct BmpFields {
     std::uint32_t headerSize = 40; // 12 for the OS/2 header
     std::int32_t width = 1;
     std::int32_t height = 1; // negative for rows from the top down
@@ -22,7 +22,7 @@ struct BmpSpec {
     std::optional<std::uint32_t> pixelOffset; // by default right after the palette
 };
 
-Bytes MakeBmp(const BmpSpec& spec);
+Bytes MakeBmp(const BmpFields& fields);
 
 // Stored rows from their pixel bytes, each padded to a whole number of 32-bit words.
 Bytes PadRows(const std::vector<Bytes>& rows);
