@@ -12,10 +12,11 @@ set(KIT_WINE_SESSION ${CMAKE_BINARY_DIR}/wine-session)
 # Start and stop of the shared Wine session, as CTest fixtures.
 add_test(NAME wine-session-start COMMAND ${KIT_SCRIPTS}/wine-session start)
 add_test(NAME wine-session-stop COMMAND ${KIT_SCRIPTS}/wine-session stop)
-set_tests_properties(wine-session-start PROPERTIES FIXTURES_SETUP wine TIMEOUT 900)
-set_tests_properties(wine-session-stop PROPERTIES FIXTURES_CLEANUP wine)
 set(KIT_TEST_ENV "KIT_WINE_SESSION=${KIT_WINE_SESSION}" "KIT_BUILD_DIR=${CMAKE_BINARY_DIR}"
     "KIT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+set_tests_properties(wine-session-start PROPERTIES FIXTURES_SETUP wine TIMEOUT 900
+                     ENVIRONMENT "${KIT_TEST_ENV}")
+set_tests_properties(wine-session-stop PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${KIT_TEST_ENV}")
 
 # kit_add_wine_test(<name> SOURCES <files...> [LIBRARIES <libs...>] [DEPENDS <targets...>])
 # Builds a googletest program for Windows and runs it under Wine in the shared session.
