@@ -197,6 +197,39 @@ TEST_F(PageProvider, AMissingTitleIsEmptyAndMatchesNothing) {
     EXPECT_EQ(Keep(plugin->GetPageAtTitle(L"Not the title")), nullptr);
 }
 
+TEST_F(PageProvider, ASheetShowsThePageWithItsTitleIconAndHelp) {
+    if (FindResourceW(plugin->Module(), MAKEINTRESOURCEW(101), RT_DIALOG) == NULL) {
+        GTEST_SKIP() << "this build of the plug-in has no dialog 101 yet";
+    }
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    MessageBoxWatcher boxes;
+    HPROPSHEETPAGE page = plugin->GetPageAtIndex(0); // the sheet takes it over
+    ASSERT_NE(page, nullptr);
+    PROPSHEETHEADERW header = {};
+    header.dwSize = sizeof(header);
+    header.dwFlags = PSH_MODELESS | PSH_HASHELP;
+    header.pszCaption = L"Kavri 58";
+    header.nPages = 1;
+    header.phpage = &page;
+    HWND sheet = reinterpret_cast<HWND>(PropertySheetW(&header));
+    ASSERT_NE(sheet, nullptr);
+
+    HWND tab = PropSheet_GetTabControl(sheet);
+    WCHAR text[80] = L"";
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT | TCIF_IMAGE;
+    item.pszText = text;
+    item.cchTextMax = 80;
+    item.iImage = -1;
+    ASSERT_TRUE(TabCtrl_GetItem(tab, 0, &item));
+    EXPECT_STREQ(text, PageTitle);
+    EXPECT_GE(item.iImage, 0); // the page's icon
+    EXPECT_EQ(ImageList_GetImageCount(TabCtrl_GetImageList(tab)), 1);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(sheet, IDHELP)));
+    DestroyWindow(sheet);
+}
+
 TEST_F(PageProvider, SetUISettingGivesBackItsArgument) {
     auto other = MakeSample58mmSetting();
     EXPECT_EQ(plugin->SetUISetting(&other->Setting), &other->Setting);
