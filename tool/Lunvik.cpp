@@ -1,3 +1,10 @@
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
+#include "UMain.h"
+#include "platform/Application.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    Application.CreateForm(frmMain);
+    Application.Run();
+    return 0;
+}

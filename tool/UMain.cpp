@@ -1,0 +1,89 @@
+#include "UMain.h"
+
+#include <algorithm>
+
+#include "StrToInt.h"
+#include "platform/AnsiText.h"
+#include "platform/Application.h"
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+// The port's write takes a 16-bit count.
+constexpr int kLargestWrite = 65535;
+} // namespace
+
+TfrmMain::TfrmMain() {
+    CreateComponents();
+    BindEvents();
+}
+
+void TfrmMain::BindEvents() {
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
+    RzButton4->OnClick = [this](TObject* sender) { RzButton4Click(sender); };
+    RzButton5->OnClick = [this](TObject* sender) { RzButton5Click(sender); };
+}
+
+void TfrmMain::FormCreate(TObject*) {
+    FComm = std::make_unique<TComm>();
+    FComm->Inx_XonXoffFlow = false;
+    FComm->Outx_XonXoffFlow = false;
+    FComm->ReadIntervalTimeout = 20;
+    FComm->DtrControl = TDtrControl::DtrDisable;
+    FComm->RtsControl = TRtsControl::RtsDisable;
+}
+
+void TfrmMain::FormDestroy(TObject*) {
+    if (FPortOpen)
+        CloseComm();
+    FComm.reset();
+    FLog.reset();
+}
+
+void TfrmMain::RzButton4Click(TObject*) {
+    OpenComm();
+    if (!FPortOpen)
+        return;
+    RzGroupBox1->SetEnabled(true);
+    RzButton4->SetEnabled(false);
+    RzButton5->SetEnabled(true);
+}
+
+void TfrmMain::RzButton5Click(TObject*) {
+    CloseComm();
+    RzGroupBox1->SetEnabled(false);
+    RzButton4->SetEnabled(true);
+    RzButton5->SetEnabled(false);
+}
+
+void TfrmMain::OpenComm() {
+    try {
+        FPortName = cmbComm->Text();
+        FBaud = StrToInt(ToAnsi(cmbBaud->Text()));
+        FComm->CommName = FPortName;
+        FComm->BaudRate = FBaud;
+        FComm->OpenPort();
+        FPortOpen = true;
+    } catch (const std::exception&) {
+        // Whatever went wrong, the user is told which port; the error's own text is not shown.
+        Application.MessageBox(L"Can't open " + FPortName + L"!", L"Warning", MB_OK);
+    }
+}
+
+void TfrmMain::CloseComm() {
+    FComm->ClosePort();
+    FPortOpen = false;
+}
+
+void TfrmMain::SendBlock(const std::uint8_t* data, int count) {
+    if (!FPortOpen)
+        return;
+    // A block longer than one write goes out as several writes, in order.
+    while (count > 0) {
+        const int part = std::min(count, kLargestWrite);
+        FComm->WriteData(data, static_cast<std::uint16_t>(part));
+        data += part;
+        count -= part;
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "UMain.h"
+
+// A message box that the program showed, as the user would have seen it.
+struct ShownBox {
+    HWND owner;
+    std::wstring text;
+    std::wstring caption;
+    UINT style;
+};
+
+// Answers every message box with OK while it lives, and keeps what each one showed.
+class MessageBoxRecorder {
+  public:
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+    const std::vector<ShownBox>& Boxes() const { return FBoxes; }
+    void Clear() { FBoxes.clear(); }
+
+  private:
+    std::vector<ShownBox> FBoxes;
+};
+
+// The far end of the virtual line: COM2 of the test session, joined to COM1 by a pty pair.
+class SerialPeer {
+  public:
+    explicit SerialPeer(const wchar_t* name = L"COM2");
+    ~SerialPeer();
+    SerialPeer(const SerialPeer&) = delete;
+    SerialPeer& operator=(const SerialPeer&) = delete;
+
+    bool IsOpen() const { return FHandle != INVALID_HANDLE_VALUE; }
+    // Reads until `count` bytes have come or `timeoutMs` has passed.
+    std::vector<std::uint8_t> Read(std::size_t count, DWORD timeoutMs);
+    // Reads until nothing more comes for `quietMs`.
+    std::vector<std::uint8_t> ReadUntilQuiet(DWORD quietMs);
+    void Write(const std::vector<std::uint8_t>& bytes);
+
+  private:
+    HANDLE FHandle = INVALID_HANDLE_VALUE;
+};
+
+// The state of every component of a window as the user sees it.
+struct ComponentState {
+    std::wstring name;
+    bool enabled;
+    bool visible;
+    std::wstring text;
+    bool operator==(const ComponentState&) const = default;
+};
+std::vector<ComponentState> Snapshot(const TWinControl& window);
+
+// As the user's click on the button.
+void Click(const TControl* button);
+// Handles the messages waiting for this thread's windows.
+void PumpMessages();
+
+// Pseudo-random bytes from `seed`, so that a lost, doubled or moved byte shows.
+std::vector<std::uint8_t> Pattern(std::size_t count, unsigned seed);
+
+// Lunvik's window, created and shown as the program does, and destroyed at the end of the test.
+struct MainWindow {
+    MainWindow();
+    TfrmMain* operator->() const { return form.get(); }
+    FormPtr<TfrmMain> form;
+};
