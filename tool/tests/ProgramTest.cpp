@@ -1,0 +1,167 @@
+// Lunvik.exe itself, started as a user starts it, and driven through its window from outside.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+namespace {
+constexpr DWORD kPatience = 60000; // a first start under emulation can be slow
+
+std::wstring WindowsPath(const char* unixPath) {
+    std::wstring path = L"Z:";
+    for (const char* c = unixPath; *c; ++c)
+        path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+    return path;
+}
+
+// Asked of the window itself: GetWindowText gives only the caption of another process's window.
+std::wstring TextOf(HWND window) {
+    wchar_t text[512] = L"";
+    SendMessageW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[128] = L"";
+    GetClassNameW(window, name, 128);
+    return name;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> children;
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM found) WINAPI -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+HWND ChildWith(HWND parent, const wchar_t* className, const wchar_t* text) {
+    for (HWND child : Children(parent))
+        if (ClassOf(child) == className && TextOf(child) == text)
+            return child;
+    return nullptr;
+}
+
+// The first top-level window of the process with this class and caption, waited for.
+HWND WaitForWindow(DWORD process, const wchar_t* className, const wchar_t* caption) {
+    const ULONGLONG deadline = GetTickCount64() + kPatience;
+    while (GetTickCount64() < deadline) {
+        for (HWND window = FindWindowExW(nullptr, nullptr, className, caption); window;
+             window = FindWindowExW(nullptr, window, className, caption)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == process && IsWindowVisible(window))
+                return window;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+bool WaitUntil(const std::function<bool()>& condition) {
+    const ULONGLONG deadline = GetTickCount64() + kPatience;
+    while (GetTickCount64() < deadline) {
+        if (condition())
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+class Program : public testing::Test {
+  protected:
+    void SetUp() override {
+        CreateDirectoryW(folder.c_str(), nullptr);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring command = L"\"" + WindowsPath(LUNVIK_EXE) + L"\"";
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   folder.c_str(), &startup, &process));
+        window = WaitForWindow(process.dwProcessId, L"LunvikForm", L"Lunvik");
+        ASSERT_NE(window, nullptr) << "no window captioned Lunvik";
+        openComm = ChildWith(window, L"Button", L"Open Comm");
+        closeComm = ChildWith(window, L"Button", L"Close Comm");
+        ASSERT_NE(openComm, nullptr);
+        ASSERT_NE(closeComm, nullptr);
+        for (HWND child : Children(window))
+            if (ClassOf(child) == L"ComboBox" && TextOf(child) == L"COM1")
+                portList = child;
+        ASSERT_NE(portList, nullptr);
+    }
+
+    void TearDown() override {
+        if (process.hProcess) {
+            if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
+                TerminateProcess(process.hProcess, 1);
+            CloseHandle(process.hProcess);
+            CloseHandle(process.hThread);
+        }
+    }
+
+    // Closes the window as the user does and waits for the program to end; its exit code.
+    DWORD CloseAndWait() {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForSingleObject(process.hProcess, kPatience), WAIT_OBJECT_0);
+        DWORD code = 1;
+        GetExitCodeProcess(process.hProcess, &code);
+        return code;
+    }
+
+    std::wstring folder = WindowsPath(KIT_TEST_FOLDER);
+    PROCESS_INFORMATION process{};
+    HWND window = nullptr;
+    HWND openComm = nullptr;
+    HWND closeComm = nullptr;
+    HWND portList = nullptr;
+};
+} // namespace
+
+TEST_F(Program, ShowsItsWindowAndEndsWhenItIsClosed) {
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 727);
+    EXPECT_EQ(client.bottom, 499);
+    EXPECT_TRUE(IsWindowEnabled(openComm));
+    EXPECT_FALSE(IsWindowEnabled(closeComm));
+    EXPECT_EQ(CloseAndWait(), 0u);
+}
+
+TEST_F(Program, PortThatCannotBeOpenedIsReportedInAWarningBox) {
+    SendMessageW(portList, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"COM3"));
+    PostMessageW(openComm, BM_CLICK, 0, 0);
+    HWND box = WaitForWindow(process.dwProcessId, L"#32770", L"Warning");
+    ASSERT_NE(box, nullptr) << "no box captioned Warning";
+    EXPECT_NE(ChildWith(box, L"Static", L"Can't open COM3!"), nullptr);
+    int buttons = 0, icons = 0;
+    for (HWND child : Children(box)) {
+        if (ClassOf(child) == L"Button")
+            ++buttons;
+        // The box keeps its icon control; without an icon it holds none.
+        if (ClassOf(child) == L"Static" &&
+            (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+            SendMessageW(child, STM_GETICON, 0, 0) != 0)
+            ++icons;
+    }
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(icons, 0);
+    HWND ok = ChildWith(box, L"Button", L"OK");
+    ASSERT_NE(ok, nullptr);
+    PostMessageW(ok, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(IsWindowEnabled(openComm));
+    EXPECT_FALSE(IsWindowEnabled(closeComm));
+    EXPECT_EQ(CloseAndWait(), 0u);
+}
+
+TEST_F(Program, ClosingTheWindowWithThePortOpenEndsTheProgram) {
+    PostMessageW(openComm, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(closeComm) != FALSE; }));
+    EXPECT_FALSE(IsWindowEnabled(openComm));
+    EXPECT_EQ(CloseAndWait(), 0u);
+}
