@@ -29,7 +29,7 @@ void TRzSeparator::Paint(HDC dc) {
     GetClientRect(Handle(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const COLORREF shadow = GetSysColor(Enabled() ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
     const int middle = client.bottom / 2;
     GradientLine(dc, middle - 1, client.right, shadow, face);
     GradientLine(dc, middle, client.right, GetSysColor(COLOR_BTNHIGHLIGHT), face);
