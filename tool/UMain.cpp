@@ -19,10 +19,29 @@ TfrmMain::TfrmMain() {
 }
 
 void TfrmMain::BindEvents() {
-    OnCreate = [this](TObject* sender) { FormCreate(sender); };
-    OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
-    RzButton4->OnClick = [this](TObject* sender) { RzButton4Click(sender); };
-    RzButton5->OnClick = [this](TObject* sender) { RzButton5Click(sender); };
+    auto bind = [this](void (TfrmMain::*handler)(TObject*)) {
+        return [this, handler](TObject* sender) { (this->*handler)(sender); };
+    };
+    OnCreate = bind(&TfrmMain::FormCreate);
+    OnShow = bind(&TfrmMain::FormShow);
+    OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
+    OnDestroy = bind(&TfrmMain::FormDestroy);
+    RzButton4->OnClick = bind(&TfrmMain::RzButton4Click);
+    RzButton5->OnClick = bind(&TfrmMain::RzButton5Click);
+    RzBitBtn3->OnClick = bind(&TfrmMain::RzBitBtn3Click);
+    RzBitBtn4->OnClick = bind(&TfrmMain::RzBitBtn4Click);
+    RzBitBtn1->OnClick = bind(&TfrmMain::RzBitBtn1Click);
+    RzBitBtn5->OnClick = bind(&TfrmMain::RzBitBtn5Click);
+    RzButton6->OnClick = bind(&TfrmMain::RzButton6Click);
+    RzBitBtn6->OnClick = bind(&TfrmMain::RzBitBtn6Click);
+    RzBitBtn7->OnClick = bind(&TfrmMain::RzBitBtn7Click);
+    RzBitBtn8->OnClick = bind(&TfrmMain::RzBitBtn8Click);
+    RzBitBtn9->OnClick = bind(&TfrmMain::RzBitBtn9Click);
+    Button1->OnClick = bind(&TfrmMain::Button1Click);
+    Button2->OnClick = bind(&TfrmMain::Button2Click);
+    RzButton2->OnClick = bind(&TfrmMain::RzButton2Click);
+    RzButton3->OnClick = bind(&TfrmMain::RzButton3Click);
+    RzBitBtn2->OnClick = bind(&TfrmMain::RzBitBtn2Click);
 }
 
 void TfrmMain::FormCreate(TObject*) {

@@ -87,9 +87,30 @@ class TfrmMain : public TForm {
 
     // Window events.
     void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
     void FormDestroy(TObject* Sender);
     void RzButton4Click(TObject* Sender); // "Open Comm"
     void RzButton5Click(TObject* Sender); // "Close Comm"
+
+    // Fixed and raw command blocks.
+    void RzBitBtn3Click(TObject* Sender); // "LINK ON"
+    void RzBitBtn4Click(TObject* Sender); // "LINK OFF"
+    void RzBitBtn1Click(TObject* Sender); // "LINE FEED"
+    void RzBitBtn5Click(TObject* Sender); // "DRAWER"
+    void RzButton6Click(TObject* Sender); // "LABEL FEED"
+    void Button1Click(TObject* Sender);   // "P MODE"
+    void Button2Click(TObject* Sender);   // "PRINT TEXT"
+    void RzButton2Click(TObject* Sender); // "HEX SEND"
+    void RzButton3Click(TObject* Sender); // "TEST", hidden
+    void RzBitBtn2Click(TObject* Sender); // "LABEL", hidden
+
+    // Printing the downloaded logo image in its four sizes.
+    void RzBitBtn6Click(TObject* Sender); // "Nomal"
+    void RzBitBtn7Click(TObject* Sender); // "Db Width"
+    void RzBitBtn8Click(TObject* Sender); // "Db Height"
+    void RzBitBtn9Click(TObject* Sender); // "Pt Quadruple"
+    void PrintDownloadedImage(std::uint8_t m);
 
     // Port operations.
     void OpenComm();
@@ -97,11 +118,17 @@ class TfrmMain : public TForm {
     // Hands a block to the port while it is open; the port copies it and returns at once.
     void SendBlock(const std::uint8_t* data, int count);
 
+    // Log operations.
+    void LogHexDump(const std::uint8_t* data, int count);
+    void AddLogLine(const std::string& line);
+
     // What a test may look at.
     bool PortOpen() const { return FPortOpen; }
     const std::wstring& PortName() const { return FPortName; }
     int Baud() const { return FBaud; }
     TComm* Comm() const { return FComm.get(); }
+    const TStringList* Log() const { return FLog.get(); }
+    const std::uint8_t* CmdBuf() const { return FCmdBuf.data(); }
 
   private:
     void CreateComponents();

@@ -8,17 +8,8 @@ namespace {
 // Enough for the pty pair to pass a block on, however slow the machine.
 constexpr DWORD kArrival = 20000;
 
-class PortTest : public testing::Test {
+class PortTest : public OnTheLine {
   protected:
-    void Open(const wchar_t* port = L"COM1", const wchar_t* baud = L"9600") {
-        window->cmbComm->SetText(port);
-        window->cmbBaud->SetText(baud);
-        Click(window->RzButton4);
-    }
-    void Close() { Click(window->RzButton5); }
-    void Send(const std::vector<std::uint8_t>& block) {
-        window->SendBlock(block.data(), static_cast<int>(block.size()));
-    }
     // Every component of the command group, the hidden ones too.
     const std::vector<std::unique_ptr<TControl>>& Group() const {
         return window->RzGroupBox1->Controls();
@@ -49,10 +40,6 @@ class PortTest : public testing::Test {
               L"RzLabel6", L"RzComboBox3", L"RzComboBox4", L"RzComboBox5"})
             EXPECT_FALSE(window->FindComponent(name)->Visible()) << testing::PrintToString(name);
     }
-
-    MessageBoxRecorder boxes;
-    SerialPeer peer;
-    MainWindow window;
 };
 
 // The line speed that the device of COM1 has now, read through a second handle (the pty is not

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/MessageBoxes.h"
 
@@ -128,4 +129,56 @@ std::vector<std::uint8_t> Pattern(std::size_t count, unsigned seed) {
 MainWindow::MainWindow() : form(TForm::Create<TfrmMain>()) {
     form->Show();
     PumpMessages();
+}
+
+std::wstring EmptyTestFolder(const std::wstring& name) {
+    std::wstring folder = L"Z:";
+    for (const char* c = std::getenv("KIT_BUILD_DIR"); c && *c; ++c)
+        folder += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+    folder += L"\\tool\\tests\\" + name;
+    CreateDirectoryW(folder.c_str(), nullptr);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring path = folder + L"\\" + found.cFileName;
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                DeleteFileW(path.c_str());
+            else if (found.cFileName[0] != L'.')
+                RemoveDirectoryW(path.c_str());
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    return folder;
+}
+
+std::vector<std::uint8_t> FileBytes(const std::wstring& path) {
+    std::vector<std::uint8_t> bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    bytes.resize(GetFileSize(file, nullptr));
+    DWORD read = 0;
+    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    bytes.resize(read);
+    CloseHandle(file);
+    return bytes;
+}
+
+CurrentDirectory::CurrentDirectory(const std::wstring& folder) {
+    wchar_t previous[MAX_PATH] = L"";
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    FPrevious = previous;
+    SetCurrentDirectoryW(folder.c_str());
+}
+
+CurrentDirectory::~CurrentDirectory() {
+    SetCurrentDirectoryW(FPrevious.c_str());
+}
+
+void OnTheLine::Open(const wchar_t* port, const wchar_t* baud) {
+    window->cmbComm->SetText(port);
+    window->cmbBaud->SetText(baud);
+    Click(window->RzButton4);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include "UMain.h"
@@ -70,4 +71,32 @@ struct MainWindow {
     MainWindow();
     TfrmMain* operator->() const { return form.get(); }
     FormPtr<TfrmMain> form;
+};
+
+// A folder of the test's own in the build folder, made empty; its Windows path.
+std::wstring EmptyTestFolder(const std::wstring& name);
+std::vector<std::uint8_t> FileBytes(const std::wstring& path);
+
+// Makes a folder the current directory for the life of the object.
+class CurrentDirectory {
+  public:
+    explicit CurrentDirectory(const std::wstring& folder);
+    ~CurrentDirectory();
+
+  private:
+    std::wstring FPrevious;
+};
+
+// Lunvik's window with COM1 as its port, the far end of the line at COM2, and the boxes answered.
+class OnTheLine : public testing::Test {
+  protected:
+    void Open(const wchar_t* port = L"COM1", const wchar_t* baud = L"9600");
+    void Close() { Click(window->RzButton5); }
+    void Send(const std::vector<std::uint8_t>& block) {
+        window->SendBlock(block.data(), static_cast<int>(block.size()));
+    }
+
+    MessageBoxRecorder boxes;
+    SerialPeer peer;
+    MainWindow window;
 };
