@@ -1,0 +1,4 @@
+#include "PageApply.h"
+
+// Not built yet: an apply writes nothing.
+void ApplySettingsPage() {}
