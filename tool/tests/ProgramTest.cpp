@@ -78,6 +78,8 @@ class Program : public testing::Test {
   protected:
     void SetUp() override {
         CreateDirectoryW(folder.c_str(), nullptr);
+        DeleteFileW(log.c_str());
+        RemoveDirectoryW(log.c_str());
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         std::wstring command = L"\"" + WindowsPath(LUNVIK_EXE) + L"\"";
@@ -114,6 +116,7 @@ class Program : public testing::Test {
     }
 
     std::wstring folder = WindowsPath(KIT_TEST_FOLDER);
+    std::wstring log = folder + L"\\debug.log"; // in the folder the program was started in
     PROCESS_INFORMATION process{};
     HWND window = nullptr;
     HWND openComm = nullptr;
@@ -130,6 +133,30 @@ TEST_F(Program, ShowsItsWindowAndEndsWhenItIsClosed) {
     EXPECT_TRUE(IsWindowEnabled(openComm));
     EXPECT_FALSE(IsWindowEnabled(closeComm));
     EXPECT_EQ(CloseAndWait(), 0u);
+
+    // Nothing was sent, so the record of this run is empty.
+    WIN32_FILE_ATTRIBUTE_DATA file{};
+    ASSERT_TRUE(GetFileAttributesExW(log.c_str(), GetFileExInfoStandard, &file));
+    EXPECT_EQ(file.nFileSizeLow, 0u);
+}
+
+TEST_F(Program, LogThatCannotBeSavedKeepsTheWindowUntilItCanBe) {
+    // A folder in the place of the file stands for a place where the file cannot be written.
+    ASSERT_TRUE(CreateDirectoryW(log.c_str(), nullptr));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    // The default error box, captioned with the program's title.
+    HWND box = WaitForWindow(process.dwProcessId, L"#32770", L"Lunvik");
+    ASSERT_NE(box, nullptr) << "no error box captioned Lunvik";
+    HWND ok = ChildWith(box, L"Button", L"OK");
+    ASSERT_NE(ok, nullptr);
+    PostMessageW(ok, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 1000), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_TRUE(IsWindowVisible(window));
+
+    RemoveDirectoryW(log.c_str());
+    EXPECT_EQ(CloseAndWait(), 0u);
+    EXPECT_NE(GetFileAttributesW(log.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(Program, PortThatCannotBeOpenedIsReportedInAWarningBox) {
