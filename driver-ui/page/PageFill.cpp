@@ -5,12 +5,10 @@
 #include "ModuleGlobals.h"
 #include "PageIds.h"
 #include "PageText.h"
+#include "PaperLimits.h"
 #include "SettingsPage.h"
 
 namespace {
-
-constexpr int MinCustomWidth = 20;  // millimetres
-constexpr int MinCustomLength = 30; // millimetres
 
 void ResetList(int list) {
     SendDlgItemMessageW(PageWindow, list, CB_RESETCONTENT, 0, 0);
@@ -84,7 +82,7 @@ BOOL FillSettingsPage(WPARAM, LPARAM) {
     const bool matched = FillPaperList(caps, dm.dmFormName);
     const bool custom = !matched && dm.dmPaperSize == DMPAPER_USER;
 
-    const int maxWidth = MicronsToMillimetres(caps.MaxPaperWidth);
+    const int maxWidth = CustomSizeMaximum(caps.MaxPaperWidth);
     SetSizeRange(IDC_WIDTH_BAR, IDC_WIDTH_RANGE, MinCustomWidth, maxWidth);
     if (custom) {
         SetTick(IDC_CUSTOM_PAPER, true);
@@ -93,7 +91,7 @@ BOOL FillSettingsPage(WPARAM, LPARAM) {
     SetScrollPos(Bar(IDC_WIDTH_BAR), SB_CTL, width, FALSE);
     SetItemToNumber(IDC_CUSTOM_WIDTH, width);
 
-    const int maxLength = MicronsToMillimetres(caps.MaxPaperLength);
+    const int maxLength = CustomSizeMaximum(caps.MaxPaperLength);
     SetSizeRange(IDC_LENGTH_BAR, IDC_LENGTH_RANGE, MinCustomLength, maxLength);
     if (custom) {
         const int length = TenthsToMillimetres(dm.dmPaperLength);

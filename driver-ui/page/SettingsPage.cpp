@@ -3,7 +3,9 @@
 #include "ListHandlers.h"
 #include "PageApply.h"
 #include "PageFill.h"
+#include "ModuleGlobals.h"
 #include "PageIds.h"
+#include "PaperLimits.h"
 #include "SizeAndOptionHandlers.h"
 
 HWND PageWindow = nullptr;
@@ -11,13 +13,14 @@ HWND PageWindow = nullptr;
 namespace {
 
 constexpr int WidthDigits = 2;
-constexpr int LengthDigits = 3;
 
 BOOL InitialisePage(HWND window, WPARAM wParam, LPARAM lParam) {
     PageWindow = window;
     BOOL result = FillSettingsPage(wParam, lParam);
     SendDlgItemMessageW(window, IDC_CUSTOM_WIDTH, EM_LIMITTEXT, WidthDigits, 0);
-    SendDlgItemMessageW(window, IDC_CUSTOM_LENGTH, EM_LIMITTEXT, LengthDigits, 0);
+    const int lengthDigits =
+        LengthEditDigits(CustomSizeMaximum(CurrentSetting->Caps->MaxPaperLength));
+    SendDlgItemMessageW(window, IDC_CUSTOM_LENGTH, EM_LIMITTEXT, lengthDigits, 0);
     return result;
 }
 
