@@ -6,53 +6,13 @@
 #include <vector>
 #include "ApplyCallback.h"
 #include "TestHost.h"
+#include "TestPrinter.h"
 
 using namespace testhost;
 
 namespace {
 
 const wchar_t* const TestPrinterName = L"Kavri Test Printer";
-
-// Adds a printer on the PostScript driver that every Wine prefix has, printing to a file.
-HANDLE OpenTestPrinter() {
-    DRIVER_INFO_3W driver = {};
-    driver.cVersion = 3;
-    driver.pName = const_cast<LPWSTR>(L"Wine PostScript Driver");
-    driver.pEnvironment = const_cast<LPWSTR>(L"Windows NT x86");
-    driver.pDriverPath = const_cast<LPWSTR>(L"wineps.drv");
-    driver.pDataFile = const_cast<LPWSTR>(L"generic.ppd");
-    driver.pConfigFile = const_cast<LPWSTR>(L"wineps.drv");
-    AddPrinterDriverW(NULL, 3, reinterpret_cast<LPBYTE>(&driver));
-
-    PRINTER_INFO_2W info = {};
-    info.pPrinterName = const_cast<LPWSTR>(TestPrinterName);
-    info.pPortName = const_cast<LPWSTR>(L"FILE:");
-    info.pDriverName = const_cast<LPWSTR>(L"Wine PostScript Driver");
-    info.pPrintProcessor = const_cast<LPWSTR>(L"WinPrint");
-    info.pDatatype = const_cast<LPWSTR>(L"RAW");
-    HANDLE printer = AddPrinterW(NULL, 2, reinterpret_cast<LPBYTE>(&info));
-    if (printer == NULL) {
-        PRINTER_DEFAULTSW access = {NULL, NULL, PRINTER_ALL_ACCESS};
-        OpenPrinterW(const_cast<LPWSTR>(TestPrinterName), &printer, &access);
-    }
-    return printer;
-}
-
-// The printer's default DEVMODE as the spooler gives it back, both parts.
-std::vector<BYTE> StoredDevMode(HANDLE printer) {
-    DWORD needed = 0;
-    GetPrinterW(printer, 2, NULL, 0, &needed);
-    std::vector<BYTE> buffer(needed);
-    if (needed == 0 || !GetPrinterW(printer, 2, buffer.data(), needed, &needed)) {
-        return {};
-    }
-    const DEVMODEW* devMode = reinterpret_cast<PRINTER_INFO_2W*>(buffer.data())->pDevMode;
-    if (devMode == NULL) {
-        return {};
-    }
-    const BYTE* bytes = reinterpret_cast<const BYTE*>(devMode);
-    return std::vector<BYTE>(bytes, bytes + devMode->dmSize + devMode->dmDriverExtra);
-}
 
 // Offset of the first byte in which a and b differ, or -1.
 int FirstDifference(const BYTE* a, const BYTE* b, size_t size) {
@@ -66,13 +26,14 @@ int FirstDifference(const BYTE* a, const BYTE* b, size_t size) {
 
 class PrinterDefaults : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { printer = OpenTestPrinter(); }
+    static void SetUpTestSuite() {
+        testPrinter = new TestPrinter(TestPrinterName);
+        printer = testPrinter->Handle();
+    }
     static void TearDownTestSuite() {
-        if (printer != NULL) {
-            DeletePrinter(printer);
-            ClosePrinter(printer);
-            printer = NULL;
-        }
+        delete testPrinter;
+        testPrinter = nullptr;
+        printer = NULL;
     }
     void SetUp() override {
         ASSERT_NE(printer, nullptr) << GetLastError();
@@ -89,16 +50,18 @@ class PrinterDefaults : public ::testing::Test {
         return reinterpret_cast<const BYTE*>(&sample->Setting.DevMode);
     }
 
+    static TestPrinter* testPrinter;
     static HANDLE printer;
     std::unique_ptr<SampleSetting> sample = MakeSample58mmSetting();
 };
+TestPrinter* PrinterDefaults::testPrinter = nullptr;
 HANDLE PrinterDefaults::printer = NULL;
 
 TEST_F(PrinterDefaults, StoresTheWholeRecordDevModeWithoutTemplate) {
     // The spooler keeps a 220-byte DEVMODE, so the record's 1064 bytes do not fit into what it
     // handed out; they reach it all the same, driver data included.
     ASSERT_TRUE(SavePrinterDefaults(&sample->Setting));
-    const std::vector<BYTE> stored = StoredDevMode(printer);
+    const std::vector<BYTE> stored = testPrinter->StoredDevMode();
     ASSERT_EQ(stored.size(), sizeof(DriverDevMode));
     ExpectDeviceName(stored);
     EXPECT_EQ(FirstDifference(stored.data() + 64, RecordDevMode() + 64, sizeof(DriverDevMode) - 64),
@@ -112,7 +75,7 @@ TEST_F(PrinterDefaults, StoresTheMergeATemplateAllows) {
     templ.dmDriverVersion = 0x0777;
     sample->Setting.TemplateDevMode = &templ;
     ASSERT_TRUE(SavePrinterDefaults(&sample->Setting));
-    const std::vector<BYTE> stored = StoredDevMode(printer);
+    const std::vector<BYTE> stored = testPrinter->StoredDevMode();
     ASSERT_EQ(stored.size(), PublicDevModeSize + 100u);
     const DEVMODEW* devMode = reinterpret_cast<const DEVMODEW*>(stored.data());
     EXPECT_EQ(devMode->dmSpecVersion, DM_SPECVERSION);
@@ -129,13 +92,13 @@ TEST_F(PrinterDefaults, StoresTheMergeATemplateAllows) {
 
 TEST_F(PrinterDefaults, WithoutItsFlagCallsNoSpooler) {
     ASSERT_TRUE(SavePrinterDefaults(&sample->Setting));
-    const std::vector<BYTE> before = StoredDevMode(printer);
+    const std::vector<BYTE> before = testPrinter->StoredDevMode();
     sample->Setting.ModeFlags = static_cast<BYTE>(~ModeSavePrinterDefaults);
     sample->Setting.DevMode.PageMode = 0;
     SetLastError(0xBEEF);
     EXPECT_FALSE(SavePrinterDefaults(&sample->Setting));
     EXPECT_EQ(GetLastError(), 0xBEEFu);
-    EXPECT_EQ(StoredDevMode(printer), before);
+    EXPECT_EQ(testPrinter->StoredDevMode(), before);
 }
 
 TEST_F(PrinterDefaults, FailsWithoutAPrinter) {

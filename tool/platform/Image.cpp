@@ -1,9 +1,7 @@
 #include "Image.h"
 
 TImage::TImage(TWinControl* parent, std::wstring name, TBounds bounds)
-    : TControl(parent, std::move(name)) {
-    CreateOwn(WindowClasses::Graphic, WS_CHILD | WS_VISIBLE, 0, bounds, parent->Handle(), L"");
-}
+    : TGraphicControl(parent, std::move(name), bounds) {}
 
 TImage::~TImage() {
     if (FBitmap)
@@ -28,19 +26,4 @@ void TImage::Paint(HDC dc) {
     BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
     SelectObject(source, old);
     DeleteDC(source);
-}
-
-LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
-    }
-    return TControl::WndProc(message, wParam, lParam);
 }

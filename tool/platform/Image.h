@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Control.h"
+#include "GraphicControl.h"
 
 // Shows a picture from its top-left corner; without one it shows the window's background.
-class TImage : public TControl {
+class TImage : public TGraphicControl {
   public:
     TImage(TWinControl* parent, std::wstring name, TBounds bounds);
     ~TImage() override;
@@ -12,11 +12,8 @@ class TImage : public TControl {
     void SetPicture(HBITMAP bitmap);
     bool HasPicture() const { return FBitmap != nullptr; }
 
-  protected:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
   private:
-    void Paint(HDC dc);
+    void Paint(HDC dc) override;
 
     HBITMAP FBitmap = nullptr;
 };

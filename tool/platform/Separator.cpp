@@ -20,9 +20,7 @@ void GradientLine(HDC dc, int y, int width, COLORREF from, COLORREF to) {
 } // namespace
 
 TRzSeparator::TRzSeparator(TWinControl* parent, std::wstring name, TBounds bounds)
-    : TControl(parent, std::move(name)) {
-    CreateOwn(WindowClasses::Graphic, WS_CHILD | WS_VISIBLE, 0, bounds, parent->Handle(), L"");
-}
+    : TGraphicControl(parent, std::move(name), bounds) {}
 
 void TRzSeparator::Paint(HDC dc) {
     RECT client;
@@ -33,19 +31,4 @@ void TRzSeparator::Paint(HDC dc) {
     const int middle = client.bottom / 2;
     GradientLine(dc, middle - 1, client.right, shadow, face);
     GradientLine(dc, middle, client.right, GetSysColor(COLOR_BTNHIGHLIGHT), face);
-}
-
-LRESULT TRzSeparator::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
-    }
-    return TControl::WndProc(message, wParam, lParam);
 }

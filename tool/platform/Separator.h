@@ -1,16 +1,13 @@
 #pragma once
 
-#include "Control.h"
+#include "GraphicControl.h"
 
 // A horizontal line across the control's middle, drawn with a gradient from the shadow colour
 // at the left to the window's background at the right.
-class TRzSeparator : public TControl {
+class TRzSeparator : public TGraphicControl {
   public:
     TRzSeparator(TWinControl* parent, std::wstring name, TBounds bounds);
 
-  protected:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
   private:
-    void Paint(HDC dc);
+    void Paint(HDC dc) override;
 };

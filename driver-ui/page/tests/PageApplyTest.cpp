@@ -157,7 +157,7 @@ TEST_F(PageApply, FourDigitLengthIsTypedReadAndStoredWhole) {
 }
 
 TEST_F(PageApply, PrinterDefaultsAreWrittenOnlyWhenTheFlagsAskForIt) {
-    TestPrinter printer;
+    TestPrinter printer(L"Kavri Page Test Printer");
     ASSERT_NE(printer.Handle(), nullptr);
     Setting().hPrinter = printer.Handle();
     const std::vector<BYTE> before = printer.StoredDevMode();

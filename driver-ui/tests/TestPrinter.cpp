@@ -1,13 +1,7 @@
 #include "TestPrinter.h"
 #include <winspool.h>
 
-namespace {
-
-const wchar_t* const PrinterName = L"Kavri Page Test Printer";
-
-} // namespace
-
-TestPrinter::TestPrinter() {
+TestPrinter::TestPrinter(const wchar_t* name) : name_(name) {
     DRIVER_INFO_3W driver = {};
     driver.cVersion = 3;
     driver.pName = const_cast<LPWSTR>(L"Wine PostScript Driver");
@@ -18,7 +12,7 @@ TestPrinter::TestPrinter() {
     AddPrinterDriverW(NULL, 3, reinterpret_cast<LPBYTE>(&driver));
 
     PRINTER_INFO_2W info = {};
-    info.pPrinterName = const_cast<LPWSTR>(PrinterName);
+    info.pPrinterName = const_cast<LPWSTR>(name_);
     info.pPortName = const_cast<LPWSTR>(L"FILE:");
     info.pDriverName = const_cast<LPWSTR>(L"Wine PostScript Driver");
     info.pPrintProcessor = const_cast<LPWSTR>(L"WinPrint");
@@ -26,7 +20,7 @@ TestPrinter::TestPrinter() {
     printer_ = AddPrinterW(NULL, 2, reinterpret_cast<LPBYTE>(&info));
     if (printer_ == NULL) {
         PRINTER_DEFAULTSW access = {NULL, NULL, PRINTER_ALL_ACCESS};
-        OpenPrinterW(const_cast<LPWSTR>(PrinterName), &printer_, &access);
+        OpenPrinterW(const_cast<LPWSTR>(name_), &printer_, &access);
     }
 }
 
