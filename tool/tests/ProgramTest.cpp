@@ -1,4 +1,5 @@
 // Lunvik.exe itself, started as a user starts it, and driven through its window from outside.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +74,85 @@ bool WaitUntil(const std::function<bool()>& condition) {
     }
     return false;
 }
+
+// The child of this class whose top left corner lies at `x`, `y` of the parent's client area.
+HWND ChildAt(HWND parent, const wchar_t* className, int x, int y) {
+    for (HWND child : Children(parent)) {
+        RECT place;
+        GetWindowRect(child, &place);
+        MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&place), 2);
+        if (ClassOf(child) == className && place.left == x && place.top == y)
+            return child;
+    }
+    return nullptr;
+}
+
+std::string FileText(const std::wstring& path) {
+    std::string text;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return text;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        text.append(buffer, got);
+    CloseHandle(file);
+    return text;
+}
+
+// The printer's end of the virtual line: COM2 of the test session, joined to the program's COM1.
+class PrinterEnd {
+  public:
+    PrinterEnd() {
+        FHandle = CreateFileW(L"\\\\.\\COM2", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+        if (!IsOpen())
+            return;
+        DCB dcb{};
+        dcb.DCBlength = sizeof dcb;
+        GetCommState(FHandle, &dcb);
+        dcb.BaudRate = 9600;
+        dcb.ByteSize = 8;
+        dcb.Parity = NOPARITY;
+        dcb.StopBits = ONESTOPBIT;
+        dcb.fBinary = TRUE;
+        dcb.fOutX = dcb.fInX = FALSE;
+        dcb.fOutxCtsFlow = dcb.fOutxDsrFlow = FALSE;
+        SetCommState(FHandle, &dcb);
+        // Reads return at once with what has come.
+        COMMTIMEOUTS timeouts{MAXDWORD, 0, 0, 0, 0};
+        SetCommTimeouts(FHandle, &timeouts);
+        // Whatever an earlier test left on the line is not this test's.
+        PurgeComm(FHandle, PURGE_RXCLEAR | PURGE_TXCLEAR);
+    }
+    ~PrinterEnd() {
+        if (IsOpen())
+            CloseHandle(FHandle);
+    }
+    PrinterEnd(const PrinterEnd&) = delete;
+    PrinterEnd& operator=(const PrinterEnd&) = delete;
+
+    bool IsOpen() const { return FHandle != INVALID_HANDLE_VALUE; }
+
+    // Reads until `count` bytes have come or `timeoutMs` has passed.
+    std::vector<std::uint8_t> Read(std::size_t count, DWORD timeoutMs) {
+        std::vector<std::uint8_t> bytes;
+        const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+        while (bytes.size() < count && GetTickCount64() < deadline) {
+            std::uint8_t byte = 0;
+            DWORD got = 0;
+            if (ReadFile(FHandle, &byte, 1, &got, nullptr) && got == 1)
+                bytes.push_back(byte);
+            else
+                Sleep(5);
+        }
+        return bytes;
+    }
+
+  private:
+    HANDLE FHandle = INVALID_HANDLE_VALUE;
+};
 
 class Program : public testing::Test {
   protected:
@@ -191,4 +271,43 @@ TEST_F(Program, ClosingTheWindowWithThePortOpenEndsTheProgram) {
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(closeComm) != FALSE; }));
     EXPECT_FALSE(IsWindowEnabled(openComm));
     EXPECT_EQ(CloseAndWait(), 0u);
+}
+
+TEST_F(Program, SentBlocksReachThePrinterAndTheirHexDumpTheLog) {
+    PrinterEnd printer;
+    ASSERT_TRUE(printer.IsOpen()) << "COM2 of the session cannot be opened";
+    PostMessageW(openComm, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(closeComm) != FALSE; }));
+
+    HWND linkOn = ChildWith(window, L"Button", L"LINK ON");
+    ASSERT_NE(linkOn, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(linkOn) != FALSE; }));
+    PostMessageW(linkOn, BM_CLICK, 0, 0);
+
+    // The field for raw bytes lies below the groups, beside its button.
+    HWND hexField = ChildAt(window, L"Edit", 8, 442);
+    HWND hexSend = ChildWith(window, L"Button", L"HEX SEND");
+    ASSERT_NE(hexField, nullptr);
+    ASSERT_NE(hexSend, nullptr);
+    SendMessageW(hexField, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1B 40 0A"));
+    PostMessageW(hexSend, BM_CLICK, 0, 0);
+
+    // Read before closing: closing the port throws away what it has not yet put on the line.
+    const std::vector<std::uint8_t> expected = {0x1B, 0x3D, 0x01, 0x1B, 0x40, 0x0A};
+    std::vector<std::uint8_t> received = printer.Read(expected.size(), kPatience);
+    EXPECT_EQ(CloseAndWait(), 0u);
+    // Nothing more may follow once the program has ended.
+    for (std::uint8_t extra : printer.Read(1, 1000))
+        received.push_back(extra);
+    EXPECT_EQ(received, expected);
+
+    // One line a block, laid out by hand: the bytes at columns 5 and on, ";" at column 63, then
+    // the bytes as text with control characters as spaces; CR LF after each line.
+    const std::string linkOnLine =
+        "    1B 3D 01" + std::string(50, ' ') + "; =" + std::string(14, ' ');
+    const std::string hexSendLine =
+        "    1B 40 0A" + std::string(50, ' ') + "; @" + std::string(14, ' ');
+    ASSERT_EQ(linkOnLine.size(), 79u);
+    ASSERT_EQ(hexSendLine.size(), 79u);
+    EXPECT_EQ(FileText(log), linkOnLine + "\r\n" + hexSendLine + "\r\n");
 }
