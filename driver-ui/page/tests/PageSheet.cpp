@@ -34,6 +34,10 @@ PageSheet::PageSheet(UISetting& setting)
     sheetProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(sheet_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SheetProc)));
     page_ = reinterpret_cast<HWND>(SendMessageW(sheet_, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (page_ != NULL) {
+        pageProc_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(page_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PageProc)));
+    }
     Pump();
 }
 
@@ -57,6 +61,17 @@ LRESULT CALLBACK PageSheet::SheetProc(HWND window, UINT message, WPARAM wParam, 
         }
     }
     return CallWindowProcW(self->sheetProc_, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK PageSheet::PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    PageSheet* self = activeSheet;
+    const LRESULT result = CallWindowProcW(self->pageProc_, window, message, wParam, lParam);
+    if (message == WM_NOTIFY &&
+        reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_APPLY) &&
+        self->OnApplied) {
+        self->OnApplied();
+    }
+    return result;
 }
 
 void PageSheet::Pump() const {

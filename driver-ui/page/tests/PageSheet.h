@@ -56,11 +56,15 @@ class PageSheet {
     bool NoticesNamedThePage() const { return noticesFromPage_; }
     // Runs when a change notice reaches the sheet, before the sheet handles it.
     std::function<void()> OnChangeNotice;
+    // Runs each time the page has handled a PSN_APPLY, that is after the plug-in has written the
+    // record: on the sheet's OK and apply buttons and on PSM_APPLY alike.
+    std::function<void()> OnApplied;
 
     void Pump() const;
 
   private:
     static LRESULT CALLBACK SheetProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     // In this order: the plug-in's start-up needs the resource libraries, and a box it shows
     // must not block the test.
@@ -70,6 +74,7 @@ class PageSheet {
     HWND sheet_ = NULL;
     HWND page_ = NULL;
     WNDPROC sheetProc_ = nullptr;
+    WNDPROC pageProc_ = nullptr;
     int changeNotices_ = 0;
     bool noticesFromPage_ = true;
 };
