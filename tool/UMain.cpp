@@ -33,6 +33,8 @@ void TfrmMain::BindEvents() {
     RzBitBtn1->OnClick = bind(&TfrmMain::RzBitBtn1Click);
     RzBitBtn5->OnClick = bind(&TfrmMain::RzBitBtn5Click);
     RzButton6->OnClick = bind(&TfrmMain::RzButton6Click);
+    RzButton1->OnClick = bind(&TfrmMain::RzButton1Click);
+    RzButton7->OnClick = bind(&TfrmMain::RzButton7Click);
     RzBitBtn6->OnClick = bind(&TfrmMain::RzBitBtn6Click);
     RzBitBtn7->OnClick = bind(&TfrmMain::RzBitBtn7Click);
     RzBitBtn8->OnClick = bind(&TfrmMain::RzBitBtn8Click);
@@ -42,6 +44,9 @@ void TfrmMain::BindEvents() {
     RzButton2->OnClick = bind(&TfrmMain::RzButton2Click);
     RzButton3->OnClick = bind(&TfrmMain::RzButton3Click);
     RzBitBtn2->OnClick = bind(&TfrmMain::RzBitBtn2Click);
+    RzButton8->OnClick = bind(&TfrmMain::RzButton8Click);
+    RzComboBox2->OnChange = bind(&TfrmMain::RzComboBox2Change);
+    RzBitBtn10->OnClick = bind(&TfrmMain::RzBitBtn10Click);
 }
 
 void TfrmMain::FormCreate(TObject*) {

@@ -13,6 +13,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/OpenDialog.h"
 #include "platform/Separator.h"
 #include "platform/StringList.h"
 
@@ -82,6 +83,8 @@ class TfrmMain : public TForm {
     TRzButton* RzButton3 = nullptr;
     TButton* Button3 = nullptr;
     TButton* Button4 = nullptr;
+    // Not on the window: the picture-open dialog.
+    std::unique_ptr<TRzOpenDialog> RzOpenDialog1;
 
     static constexpr std::size_t kCmdBufSize = 9862;
 
@@ -105,12 +108,20 @@ class TfrmMain : public TForm {
     void RzButton3Click(TObject* Sender); // "TEST", hidden
     void RzBitBtn2Click(TObject* Sender); // "LABEL", hidden
 
-    // Printing the downloaded logo image in its four sizes.
+    // The logo picture: choosing it, downloading it, printing it in its four sizes.
+    void RzButton1Click(TObject* Sender); // "Open"
+    void RzButton7Click(TObject* Sender); // "Load Image"
+    void DownloadImage();
     void RzBitBtn6Click(TObject* Sender); // "Nomal"
     void RzBitBtn7Click(TObject* Sender); // "Db Width"
     void RzBitBtn8Click(TObject* Sender); // "Db Height"
     void RzBitBtn9Click(TObject* Sender); // "Pt Quadruple"
     void PrintDownloadedImage(std::uint8_t m);
+
+    // The barcode row.
+    void RzButton8Click(TObject* Sender);    // "PRINT CODE BAR"
+    void RzComboBox2Change(TObject* Sender); // the position of the human-readable characters
+    void RzBitBtn10Click(TObject* Sender);   // "SET"
 
     // Port operations.
     void OpenComm();

@@ -1,5 +1,5 @@
-// The command buttons: fixed ESC/POS blocks, the print-mode byte, memo text, raw hexadecimal
-// bytes, and printing the downloaded logo image. Each does nothing while the port is closed.
+// The command buttons: fixed ESC/POS blocks, the print-mode byte, memo text and raw hexadecimal
+// bytes. Each does nothing while the port is closed.
 #include <algorithm>
 #include <initializer_list>
 
@@ -10,7 +10,6 @@
 
 namespace {
 constexpr std::uint8_t ESC = 0x1B;
-constexpr std::uint8_t GS = 0x1D;
 constexpr std::uint8_t LF = 0x0A;
 
 // The cash-drawer pulse: pin 2 of the drawer connector (m = 0), 200 ms on (t1 = 100, fixed by
@@ -132,34 +131,4 @@ void TfrmMain::RzBitBtn2Click(TObject*) {
         return;
     static const char kLabel[] = "asdfasdfsadfsaf";
     SendBlock(reinterpret_cast<const std::uint8_t*>(kLabel), 15);
-}
-
-void TfrmMain::PrintDownloadedImage(std::uint8_t m) {
-    if (!FPortOpen)
-        return;
-    FCmdBuf[0] = GS; // GS / m: print the downloaded bit image
-    FCmdBuf[1] = '/';
-    FCmdBuf[2] = m;
-    SendBlock(FCmdBuf.data(), 3);
-    LogHexDump(FCmdBuf.data(), 3);
-}
-
-void TfrmMain::RzBitBtn6Click(TObject*) {
-    if (FPortOpen)
-        PrintDownloadedImage(0); // normal
-}
-
-void TfrmMain::RzBitBtn7Click(TObject*) {
-    if (FPortOpen)
-        PrintDownloadedImage(1); // double width
-}
-
-void TfrmMain::RzBitBtn8Click(TObject*) {
-    if (FPortOpen)
-        PrintDownloadedImage(2); // double height
-}
-
-void TfrmMain::RzBitBtn9Click(TObject*) {
-    if (FPortOpen)
-        PrintDownloadedImage(3); // quadruple
 }

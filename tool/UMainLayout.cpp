@@ -59,6 +59,7 @@ void TfrmMain::CreateLogoImageGroup() {
     RzButton1 = new TRzButton(group, L"RzButton1", {208, 16, 73, 0}, L"Open");
     RzPanel1 = new TRzPanel(group, L"RzPanel1", {8, 48, 273, 169});
     imgLogo = new TImage(RzPanel1, L"imgLogo", {2, 2, 269, 165});
+    RzOpenDialog1 = std::make_unique<TRzOpenDialog>(L"BMP|*.BMP");
 }
 
 void TfrmMain::CreateCommSettingGroup() {

@@ -1,31 +1,11 @@
 // The command buttons through the window: what each one sends on the line and logs.
 #include <gtest/gtest.h>
 
-#include "HexDump.h"
 #include "TestSupport.h"
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
-constexpr DWORD kArrival = 20000;
-
-class CommandTest : public OnTheLine {
-  protected:
-    void SetUp() override {
-        Open();
-        ASSERT_TRUE(window->PortOpen());
-    }
-    TControl* Button(const wchar_t* name) const { return window->FindComponent(name); }
-    // Clicks the button and reads what it sent.
-    Bytes Press(const wchar_t* name, std::size_t expected) {
-        Click(Button(name));
-        return peer.Read(expected, kArrival);
-    }
-    std::vector<std::string> LogLines() const { return window->Log()->Lines(); }
-    std::vector<std::string> DumpOf(const Bytes& bytes) const {
-        return HexDumpLines(bytes.data(), static_cast<int>(bytes.size()));
-    }
-    void ExpectNothingMoreSent() { EXPECT_TRUE(peer.ReadUntilQuiet(300).empty()); }
-};
+using CommandTest = OnTheOpenLine;
 
 struct FixedCommand {
     const wchar_t* button;
@@ -118,7 +98,7 @@ TEST_F(CommandTest, RefusedTextShowsTheConversionErrorAndSendsNothing) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.button) + L" " + c.text));
         window->FindComponent(c.field)->SetText(c.text);
         boxes.Clear();
-        Click(Button(c.button));
+        Click(Component(c.button));
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, c.message);
         EXPECT_EQ(boxes.Boxes()[0].style, static_cast<UINT>(MB_OK | MB_ICONSTOP));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "HexDump.h"
 #include "platform/MessageBoxes.h"
 
 MessageBoxRecorder::MessageBoxRecorder() {
@@ -181,4 +182,22 @@ void OnTheLine::Open(const wchar_t* port, const wchar_t* baud) {
     window->cmbComm->SetText(port);
     window->cmbBaud->SetText(baud);
     Click(window->RzButton4);
+}
+
+void OnTheOpenLine::SetUp() {
+    Open();
+    ASSERT_TRUE(window->PortOpen());
+}
+
+OnTheOpenLine::Bytes OnTheOpenLine::Press(const wchar_t* name, std::size_t expected) {
+    Click(Component(name));
+    return peer.Read(expected, kArrival);
+}
+
+std::vector<std::string> OnTheOpenLine::DumpOf(const Bytes& bytes) {
+    return HexDumpLines(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void OnTheOpenLine::ExpectNothingMoreSent() {
+    EXPECT_TRUE(peer.ReadUntilQuiet(300).empty());
 }

@@ -100,3 +100,18 @@ class OnTheLine : public testing::Test {
     SerialPeer peer;
     MainWindow window;
 };
+
+// The same with the port open from the start, and the ways to press a command and see its effect.
+class OnTheOpenLine : public OnTheLine {
+  protected:
+    using Bytes = std::vector<std::uint8_t>;
+    static constexpr DWORD kArrival = 20000; // generous: the line runs under emulation
+
+    void SetUp() override;
+    TControl* Component(const wchar_t* name) const { return window->FindComponent(name); }
+    // Clicks the button and reads what it sent.
+    Bytes Press(const wchar_t* name, std::size_t expected);
+    std::vector<std::string> LogLines() const { return window->Log()->Lines(); }
+    static std::vector<std::string> DumpOf(const Bytes& bytes);
+    void ExpectNothingMoreSent();
+};
