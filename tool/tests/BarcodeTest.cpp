@@ -185,17 +185,4 @@ TEST_F(BarcodeTest, SetSendsTheHeightLoggedThenTheWidthNot) {
     }
 }
 
-TEST_F(BarcodeTest, WithThePortClosedNothingIsSentOrShown) {
-    Close();
-    window->RzComboBox1->SetText(L"");
-    window->RzEdit2->SetText(L"ABC");
-    window->RzEdit4->SetText(L"high");
-    // The group's controls cannot be worked while it is disabled; call the handlers.
-    window->RzButton8Click(nullptr);
-    window->RzComboBox2Change(nullptr);
-    window->RzBitBtn10Click(nullptr);
-    ExpectNothingMoreSent();
-    EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_TRUE(LogLines().empty());
-}
 } // namespace

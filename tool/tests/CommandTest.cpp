@@ -182,6 +182,9 @@ TEST_F(CommandTest, WithThePortClosedNoCommandSendsLogsOrShowsAnything) {
     window->RzMaskEdit1->SetText(L"zz");
     window->RzEdit5->SetText(L"zz");
     window->RzMemo1->SetText(L"text");
+    window->RzComboBox1->SetText(L"");
+    window->RzEdit2->SetText(L"ABC");
+    window->RzEdit4->SetText(L"high");
     // Call the handlers themselves: the group's buttons cannot be clicked while it is disabled.
     window->RzButton2Click(nullptr);
     window->RzBitBtn3Click(nullptr);
@@ -195,9 +198,14 @@ TEST_F(CommandTest, WithThePortClosedNoCommandSendsLogsOrShowsAnything) {
     window->RzBitBtn2Click(nullptr);
     window->RzBitBtn6Click(nullptr);
     window->RzBitBtn9Click(nullptr);
+    window->RzButton7Click(nullptr);
+    window->RzButton8Click(nullptr);
+    window->RzComboBox2Change(nullptr);
+    window->RzBitBtn10Click(nullptr);
     Click(window->RzButton2); // HEX SEND stays enabled while the port is closed
     ExpectNothingMoreSent();
     EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(window->lbMessage->Caption(), L"");
     EXPECT_TRUE(LogLines().empty());
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "SerialPeer.h"
+
 namespace {
 constexpr DWORD kPatience = 60000; // a first start under emulation can be slow
 
@@ -100,59 +102,6 @@ std::string FileText(const std::wstring& path) {
     CloseHandle(file);
     return text;
 }
-
-// The printer's end of the virtual line: COM2 of the test session, joined to the program's COM1.
-class PrinterEnd {
-  public:
-    PrinterEnd() {
-        FHandle = CreateFileW(L"\\\\.\\COM2", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-        if (!IsOpen())
-            return;
-        DCB dcb{};
-        dcb.DCBlength = sizeof dcb;
-        GetCommState(FHandle, &dcb);
-        dcb.BaudRate = 9600;
-        dcb.ByteSize = 8;
-        dcb.Parity = NOPARITY;
-        dcb.StopBits = ONESTOPBIT;
-        dcb.fBinary = TRUE;
-        dcb.fOutX = dcb.fInX = FALSE;
-        dcb.fOutxCtsFlow = dcb.fOutxDsrFlow = FALSE;
-        SetCommState(FHandle, &dcb);
-        // Reads return at once with what has come.
-        COMMTIMEOUTS timeouts{MAXDWORD, 0, 0, 0, 0};
-        SetCommTimeouts(FHandle, &timeouts);
-        // Whatever an earlier test left on the line is not this test's.
-        PurgeComm(FHandle, PURGE_RXCLEAR | PURGE_TXCLEAR);
-    }
-    ~PrinterEnd() {
-        if (IsOpen())
-            CloseHandle(FHandle);
-    }
-    PrinterEnd(const PrinterEnd&) = delete;
-    PrinterEnd& operator=(const PrinterEnd&) = delete;
-
-    bool IsOpen() const { return FHandle != INVALID_HANDLE_VALUE; }
-
-    // Reads until `count` bytes have come or `timeoutMs` has passed.
-    std::vector<std::uint8_t> Read(std::size_t count, DWORD timeoutMs) {
-        std::vector<std::uint8_t> bytes;
-        const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-        while (bytes.size() < count && GetTickCount64() < deadline) {
-            std::uint8_t byte = 0;
-            DWORD got = 0;
-            if (ReadFile(FHandle, &byte, 1, &got, nullptr) && got == 1)
-                bytes.push_back(byte);
-            else
-                Sleep(5);
-        }
-        return bytes;
-    }
-
-  private:
-    HANDLE FHandle = INVALID_HANDLE_VALUE;
-};
 
 class Program : public testing::Test {
   protected:
@@ -274,7 +223,7 @@ TEST_F(Program, ClosingTheWindowWithThePortOpenEndsTheProgram) {
 }
 
 TEST_F(Program, SentBlocksReachThePrinterAndTheirHexDumpTheLog) {
-    PrinterEnd printer;
+    SerialPeer printer;
     ASSERT_TRUE(printer.IsOpen()) << "COM2 of the session cannot be opened";
     PostMessageW(openComm, BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(closeComm) != FALSE; }));

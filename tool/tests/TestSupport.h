@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "SerialPeer.h"
 #include "UMain.h"
 
 // A message box that the program showed, as the user would have seen it.
@@ -27,25 +28,6 @@ class MessageBoxRecorder {
 
   private:
     std::vector<ShownBox> FBoxes;
-};
-
-// The far end of the virtual line: COM2 of the test session, joined to COM1 by a pty pair.
-class SerialPeer {
-  public:
-    explicit SerialPeer(const wchar_t* name = L"COM2");
-    ~SerialPeer();
-    SerialPeer(const SerialPeer&) = delete;
-    SerialPeer& operator=(const SerialPeer&) = delete;
-
-    bool IsOpen() const { return FHandle != INVALID_HANDLE_VALUE; }
-    // Reads until `count` bytes have come or `timeoutMs` has passed.
-    std::vector<std::uint8_t> Read(std::size_t count, DWORD timeoutMs);
-    // Reads until nothing more comes for `quietMs`.
-    std::vector<std::uint8_t> ReadUntilQuiet(DWORD quietMs);
-    void Write(const std::vector<std::uint8_t>& bytes);
-
-  private:
-    HANDLE FHandle = INVALID_HANDLE_VALUE;
 };
 
 // The state of every component of a window as the user sees it.
