@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 #include "PageIds.h"
-#include "PageSheet.h"
+#include "SamplePageTest.h"
 #include "PageStrings.h"
 #include "TestPrinter.h"
 
@@ -16,18 +16,8 @@ namespace {
 constexpr DWORD HostFields = DM_ORIENTATION | DM_COPIES | DM_PRINTQUALITY | DM_YRESOLUTION;
 constexpr DWORD PaperFields = DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_FORMNAME;
 
-class PageApply : public ::testing::Test {
+class PageApply : public SamplePageTest {
   protected:
-    PageApply() : sample_(testhost::MakeSample58mmSetting()) {}
-    UISetting& Setting() { return sample_->Setting; }
-    DEVMODEW& Dm() { return sample_->Setting.DevMode.Public; }
-    DriverDevMode& Driver() { return sample_->Setting.DevMode; }
-
-    PageSheet& Show() {
-        sheet_ = std::make_unique<PageSheet>(Setting());
-        EXPECT_TRUE(sheet_->Shown());
-        return *sheet_;
-    }
     void ExpectUserPaper(SHORT width, SHORT length) {
         EXPECT_EQ(Dm().dmPaperSize, DMPAPER_USER);
         EXPECT_EQ(Dm().dmPaperWidth, width);
@@ -47,9 +37,6 @@ class PageApply : public ::testing::Test {
         EXPECT_EQ(Setting().RightMargin, 2000);
         EXPECT_EQ(Setting().BottomMargin, 3000);
     }
-
-    std::unique_ptr<testhost::SampleSetting> sample_;
-    std::unique_ptr<PageSheet> sheet_;
 };
 
 TEST_F(PageApply, LineModeStoresTheLargestPaperAndRefillsThePage) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include "PageIds.h"
-#include "PageSheet.h"
+#include "SamplePageTest.h"
 #include "PageStrings.h"
 
 namespace {
@@ -16,24 +16,7 @@ using testhost::SampleSetting;
 const std::wstring PageMode = PageString[IDS_PAGE_MODE];
 const std::wstring SavePaper = PageString[IDS_SAVE_PAPER];
 
-class PageFill : public ::testing::Test {
-  protected:
-    PageFill() : sample_(testhost::MakeSample58mmSetting()) {}
-    UISetting& Setting() { return sample_->Setting; }
-    DEVMODEW& Dm() { return sample_->Setting.DevMode.Public; }
-    DriverDevMode& Driver() { return sample_->Setting.DevMode; }
-    PrinterCaps& Caps() { return sample_->Caps; }
-
-    // Shows the page for the record as the test has set it.
-    PageSheet& Show() {
-        sheet_ = std::make_unique<PageSheet>(Setting());
-        EXPECT_TRUE(sheet_->Shown());
-        return *sheet_;
-    }
-
-    std::unique_ptr<SampleSetting> sample_;
-    std::unique_ptr<PageSheet> sheet_;
-};
+using PageFill = SamplePageTest;
 
 TEST_F(PageFill, SampleRecordFillsEveryControl) {
     PageSheet& page = Show();

@@ -4,27 +4,18 @@
 #include <memory>
 #include <string>
 #include "PageIds.h"
-#include "PageSheet.h"
+#include "SamplePageTest.h"
 #include "PageStrings.h"
 
 namespace {
 
-class PageLists : public ::testing::Test {
+class PageLists : public SamplePageTest {
   protected:
-    PageLists() : sample_(testhost::MakeSample58mmSetting()) {}
-    UISetting& Setting() { return sample_->Setting; }
-    DEVMODEW& Dm() { return sample_->Setting.DevMode.Public; }
-    DriverDevMode& Driver() { return sample_->Setting.DevMode; }
-
+    // Counts only the change notices of the test's own actions.
     PageSheet& Show() {
-        sheet_ = std::make_unique<PageSheet>(Setting());
-        EXPECT_TRUE(sheet_->Shown());
-        sheet_->ResetChangeNotices();
+        SamplePageTest::Show().ResetChangeNotices();
         return *sheet_;
     }
-
-    std::unique_ptr<testhost::SampleSetting> sample_;
-    std::unique_ptr<PageSheet> sheet_;
 };
 
 TEST_F(PageLists, PrintMethodGoesIntoTheRecordAfterTheNotice) {

@@ -3,21 +3,20 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include "PageIds.h"
-#include "PageSheet.h"
+#include "SamplePageTest.h"
 #include "PageStrings.h"
 
 namespace {
 
-class PageRouting : public ::testing::Test {
+class PageRouting : public SamplePageTest {
   protected:
-    PageRouting() : sample_(testhost::MakeSample58mmSetting()), page_(sample_->Setting) {}
+    PageRouting() : page_(Show()) {}
     void SetUp() override {
         ASSERT_TRUE(page_.Shown());
         page_.ResetChangeNotices();
     }
 
-    std::unique_ptr<testhost::SampleSetting> sample_;
-    PageSheet page_;
+    PageSheet& page_;
 };
 
 TEST_F(PageRouting, InitialisationLimitsTheSizeEditsAndAnswersTrue) {

@@ -6,7 +6,7 @@
 #include <string>
 #include "MakerUrl.h"
 #include "PageIds.h"
-#include "PageSheet.h"
+#include "SamplePageTest.h"
 #include "PageStrings.h"
 
 namespace {
@@ -19,26 +19,22 @@ std::wstring CustomText(int width, int length) {
 }
 
 // A 58 x 300 mm printer whose record holds a custom 50 x 120 mm paper, without paper saving.
-class PageSize : public ::testing::Test {
+class PageSize : public SamplePageTest {
   protected:
-    PageSize() : sample_(testhost::MakeSample58mmSetting()) {
-        SetFormName(sample_->Setting, L"Custom Paper");
+    PageSize() {
+        SetFormName(Setting(), L"Custom Paper");
         Dm().dmPaperSize = DMPAPER_USER;
         Dm().dmPaperWidth = 500;
         Dm().dmPaperLength = 1200;
-        sample_->Setting.DevMode.SavePaper = 0;
+        Driver().SavePaper = 0;
     }
     void SetUp() override {
-        sheet_ = std::make_unique<PageSheet>(sample_->Setting);
+        Show();
         ASSERT_TRUE(sheet_->Shown());
         ASSERT_TRUE(sheet_->Ticked(IDC_CUSTOM_PAPER));
         sheet_->ResetChangeNotices();
     }
-    DEVMODEW& Dm() { return sample_->Setting.DevMode.Public; }
     PageSheet& Page() { return *sheet_; }
-
-    std::unique_ptr<testhost::SampleSetting> sample_;
-    std::unique_ptr<PageSheet> sheet_;
 };
 
 struct LeaveCase {
