@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
         Print(
             RecordReport(("Record after apply " + std::to_string(applies) + ":").c_str(), setting));
     };
-    Print("The page is shown: OK or Apply applies it; OK, Cancel or closing the sheet ends.\n");
+    Print("The page is shown: 确定 (OK) or 应用 (Apply) applies it; 确定, 取消 (Cancel) or closing "
+          "the sheet ends.\n");
     if (pressOkAfter != NoPress) {
         demoSheet = page.Sheet();
         SetTimer(NULL, 0, static_cast<UINT>(pressOkAfter) * 1000, PressOk);
